@@ -1,5 +1,6 @@
 #include "framework/control.h"
 
+#include "framework/look.h"
 #include "framework/runtime.h"
 #include "framework/text_font.h"
 #include "framework/window.h"
@@ -224,7 +225,7 @@ void RectControl::applyFont() {
     f.setBold(bold_);
     f.setItalic(italic_);
     f.setUnderline(underline_);
-    w->setFont(f);
+    look::setOwnFont(*w, f);
 }
 
 Value toValue(const PropertyValue& v) {

@@ -1,7 +1,7 @@
 #include "framework/runtime.h"
 
 #include "framework/application.h"
-#include "framework/light_palette.h"
+#include "framework/look.h"
 #include "framework/services.h"
 #include "framework/wayland_window_state.h"
 #include "framework/window.h"
@@ -42,7 +42,7 @@ struct State {
     std::deque<std::function<void()>> waiting;
     bool delivering = false;
     std::unique_ptr<QObject> inputGate;
-    std::unique_ptr<QObject> paletteKeeper;
+    std::unique_ptr<QObject> lookKeeper;
     std::unique_ptr<QObject> fixedSizeKeeper;
     int exitCode = 0;
     // Keeps argc alive for QApplication, which holds a reference to it.
@@ -204,7 +204,7 @@ void init(int& argc, char** argv, std::string_view noDisplay, std::string_view n
         if (trap.previous) trap.previous(m.type, QMessageLogContext(nullptr, 0, nullptr, m.category.c_str()), m.text);
     // The program quits only through its Quit item, not when a window closes.
     QApplication::setQuitOnLastWindowClosed(false);
-    s.paletteKeeper = palette::install();
+    s.lookKeeper = look::install();
     s.fixedSizeKeeper = wayland::keepFixedSizes();
     s.inputGate = std::make_unique<InputGate>();
     s.app->installEventFilter(s.inputGate.get());
@@ -221,7 +221,7 @@ int exit() {
     s.inputGate.reset();
     if (s.app && s.fixedSizeKeeper) s.app->removeEventFilter(s.fixedSizeKeeper.get());
     s.fixedSizeKeeper.reset();
-    s.paletteKeeper.reset();
+    s.lookKeeper.reset();
     // Windows closed at shut-down are deleted before the runtime goes.
     if (s.app) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     s.app.reset();

@@ -1,5 +1,7 @@
 #include "framework/controls/label.h"
 
+#include "framework/look.h"
+
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -75,9 +77,7 @@ void Label::applyText() {
     label->setWordWrap(multiLine_);
     const Qt::Alignment horizontal = textAlign_ == 1 ? Qt::AlignHCenter : textAlign_ == 2 ? Qt::AlignRight : Qt::AlignLeft;
     label->setAlignment(horizontal | Qt::AlignTop);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, QColor(textColor_.r, textColor_.g, textColor_.b));
-    label->setPalette(p);
+    look::setOwnColours(*label, {{QPalette::WindowText, QColor(textColor_.r, textColor_.g, textColor_.b)}});
 }
 
 void Label::setLabelFor(const RectControl& control) {

@@ -1,6 +1,7 @@
 #include "framework/controls/text_field.h"
 
 #include "framework/incoming_text.h"
+#include "framework/look.h"
 
 #include <QLineEdit>
 
@@ -72,10 +73,8 @@ void TextField::SetReadOnly(bool v) {
 void TextField::applyColors() {
     auto* edit = static_cast<QLineEdit*>(widget());
     if (!edit) return;
-    QPalette p = edit->palette();
-    p.setColor(QPalette::Base, QColor(backColor_.r, backColor_.g, backColor_.b));
-    p.setColor(QPalette::Text, QColor(textColor_.r, textColor_.g, textColor_.b));
-    edit->setPalette(p);
+    look::setOwnColours(*edit, {{QPalette::Base, QColor(backColor_.r, backColor_.g, backColor_.b)},
+                                {QPalette::Text, QColor(textColor_.r, textColor_.g, textColor_.b)}});
 }
 
 } // namespace fw

@@ -1,0 +1,45 @@
+// The look every window of the program keeps, whatever the desktop's theme
+// and whatever a desktop settings tool changes while the program runs.
+//
+// The design's colours (black label text, white fields and frame fills, the
+// winner colour, the frame and link colours) were chosen for a light window;
+// on a dark theme's window they would be black on dark gray. So the windows,
+// message boxes, menus and popup lists stay light, and the colours and fonts
+// that controls give their widgets (a winning score field's background and
+// bold text, a label's text colour, the design's sizes) stay theirs. A tool
+// may set a palette on the application, a palette or font on every widget, or
+// a new style: each is turned back, right after the tool's own call returns
+// and before anything is painted. The style draws as the desktop chose it.
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+
+#include <initializer_list>
+#include <memory>
+
+class QFont;
+class QObject;
+class QWidget;
+
+namespace fw::look {
+
+// Gives the application the light palette and keeps it, and every widget's
+// own colours and font, for as long as the returned keeper lives. Called
+// once, right after the GUI toolkit has started and before any window exists.
+std::unique_ptr<QObject> install();
+
+struct OwnColour {
+    QPalette::ColorRole role;
+    QColor colour;
+};
+
+// Colours of the widget's own over the light palette, in every state: what a
+// control's design or handler gave it. The other roles stay the light ones.
+void setOwnColours(QWidget& widget, std::initializer_list<OwnColour> colours);
+
+// A font of the widget's own: the attributes set in it are kept, the rest
+// follow the application's font.
+void setOwnFont(QWidget& widget, const QFont& font);
+
+} // namespace fw::look
