@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFont>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -487,7 +488,7 @@ Box drawnText(const Ref<Object>& label) {
     return Box{r.x(), r.y(), r.width(), r.height()};
 }
 
-void desktopSetsPalette(unsigned window, unsigned text) {
+void desktopSetsPalette(unsigned window, unsigned text, bool onEveryWidget) {
     QPalette palette;
     for (int r = 0; r < QPalette::NColorRoles; ++r) {
         const auto role = static_cast<QPalette::ColorRole>(r);
@@ -497,7 +498,22 @@ void desktopSetsPalette(unsigned window, unsigned text) {
         palette.setColor(role, QColor::fromRgb(isText ? text : window));
     }
     QApplication::setPalette(palette);
+    if (onEveryWidget)
+        for (QWidget* w : QApplication::allWidgets()) w->setPalette(palette);
     QCoreApplication::processEvents();
+}
+
+void desktopSetsFont(const std::string& family, int pointSize) {
+    const QFont font(QString::fromStdString(family), pointSize);
+    for (QWidget* w : QApplication::allWidgets()) w->setFont(font);
+    QCoreApplication::processEvents();
+}
+
+std::string desktopSetsStyle(const std::string& name) {
+    const std::string before = QApplication::style()->objectName().toStdString();
+    QApplication::setStyle(QString::fromStdString(name));
+    QCoreApplication::processEvents();
+    return before;
 }
 
 long long paletteKey(const Ref<Object>& control) { return requireWidget(control)->palette().cacheKey(); }

@@ -201,7 +201,13 @@ Box drawnText(const Ref<Object>& label);
 
 // The desktop sets a palette of its own on the application while the program
 // runs, as a theme switch does: `window` for every face, `text` for all text.
-void desktopSetsPalette(unsigned window, unsigned text);
+// A settings tool that applies its scheme live sets it on every widget too.
+void desktopSetsPalette(unsigned window, unsigned text, bool onEveryWidget = false);
+// A settings tool sets a font on every widget while the program runs.
+void desktopSetsFont(const std::string& family, int pointSize);
+// A settings tool makes the named style anew and sets it while the program
+// runs. Gives the name of the style the program had, to set back afterwards.
+std::string desktopSetsStyle(const std::string& name);
 // The key under which the style caches what it draws for the control: equal
 // keys mean one shared palette, and drawings made once for all of them.
 long long paletteKey(const Ref<Object>& control);

@@ -269,3 +269,60 @@ TEST_F(Tournament, GamesWithoutTeamsAreNotPlayed) {
     EXPECT_FALSE(w->PushButton10()->Enabled());
     EXPECT_TRUE(fw::seams::messageBoxTexts().empty());
 }
+
+// A desktop settings tool that applies a change while the program runs (a
+// dark scheme set on the application and on every widget, a font set on
+// every widget, a style made anew) leaves every control as the tournament
+// left it: the winners on the winner colour in bold, the losers white, each
+// label's own text colour, the locked picks' light faces, the design's fonts.
+TEST_F(Tournament, ADesktopToolsChangesLeaveEveryControlAsTheTournamentLeftIt) {
+    fw::seams::setShiftKey(false);
+    playToTheFinal();
+    click(w->PushButton7());
+
+    struct Look {
+        unsigned foreground, face, background;
+        int pixelSize;
+        std::string family;
+        bool bold, underline;
+        bool operator==(const Look&) const = default;
+    };
+    auto lookOf = [](const fw::Ref<fw::Control>& c) {
+        const fw::testing::WidgetInfo i = inspect(c);
+        return Look{i.foreground, i.face, i.background, i.pixelSize, i.family, i.bold, i.underline};
+    };
+    const std::vector<fw::Ref<fw::Control>>& controls = w->controls();
+    std::vector<Look> asPlayed;
+    for (const fw::Ref<fw::Control>& c : controls) asPlayed.push_back(lookOf(c));
+    auto unchanged = [&](std::size_t k) { return lookOf(controls[k]) == asPlayed[k]; };
+
+    auto expectAsPlayed = [&](const std::string& after) {
+        SCOPED_TRACE(after);
+        // A new style's palette reaches the widgets through the event queue.
+        fw::testing::waitUntil([&] {
+            for (std::size_t k = 0; k < controls.size(); ++k)
+                if (!unchanged(k)) return false;
+            return true;
+        });
+        for (const bracket::Game& game : bracket::kGames) {
+            const fw::testing::WidgetInfo left = inspect(control(game.scores[bracket::kLeft]));
+            const fw::testing::WidgetInfo right = inspect(control(game.scores[bracket::kRight]));
+            const fw::testing::WidgetInfo& winner = left.bold ? left : right;
+            const fw::testing::WidgetInfo& loser = left.bold ? right : left;
+            EXPECT_NE(left.bold, right.bold) << game.name;
+            EXPECT_EQ(winner.background, kWinnerColour) << game.name;
+            EXPECT_EQ(loser.background, kWhite) << game.name;
+            EXPECT_EQ(inspect(control(game.caption)).foreground, 0x000000u) << game.name;
+        }
+        EXPECT_EQ(inspect(w->Label26()).foreground, 0x6666FFu);
+        for (std::size_t k = 0; k < controls.size(); ++k) EXPECT_TRUE(unchanged(k)) << controls[k]->Name();
+    };
+    fw::testing::desktopSetsPalette(0x3D3D3D, 0xF0F0F0, true);
+    expectAsPlayed("a dark scheme on every widget");
+    fw::testing::desktopSetsFont("DejaVu Serif", 14);
+    expectAsPlayed("a font on every widget");
+    const std::string desktopStyle = fw::testing::desktopSetsStyle("Windows");
+    expectAsPlayed("a new style");
+    fw::testing::desktopSetsStyle(desktopStyle);
+    expectAsPlayed("the desktop's style again");
+}
