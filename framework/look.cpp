@@ -116,13 +116,23 @@ bool keepsPalette(const QWidget& widget) {
     return true;
 }
 
-// Whether the widget shows the font it was given: its own attributes, or,
-// with none, the application's font.
+// The widget whose font Qt gives a widget without one of its own: a popup
+// list (a window) takes the font of the control it belongs to. Any other
+// widget inherits its parent's, or a window the application's.
+const QWidget* fontGiver(const QWidget& widget) {
+    const QWidget* parent = widget.parentWidget();
+    return widget.isWindow() && parent && parent->property(kOwnFont).isValid() ? parent : nullptr;
+}
+
+// Whether the widget shows the font it was given: the attributes of its own
+// font, or, with none, the font Qt gives it.
 bool keepsFont(const QWidget& widget) {
     const QVariant own = widget.property(kOwnFont);
-    if (!own.isValid()) return !widget.testAttribute(Qt::WA_SetFont);
     const QFont& now = widget.font();
-    return widget.testAttribute(Qt::WA_SetFont) && own.value<QFont>().resolve(now) == now;
+    if (own.isValid()) return widget.testAttribute(Qt::WA_SetFont) && own.value<QFont>().resolve(now) == now;
+    if (!widget.testAttribute(Qt::WA_SetFont)) return true;
+    const QWidget* giver = fontGiver(widget);
+    return giver && now == giver->font();
 }
 
 void restore(QWidget& widget) {
@@ -132,7 +142,8 @@ void restore(QWidget& widget) {
     }
     if (!keepsFont(widget)) {
         const QVariant own = widget.property(kOwnFont);
-        widget.setFont(own.isValid() ? own.value<QFont>() : QFont());
+        const QWidget* giver = fontGiver(widget);
+        widget.setFont(own.isValid() ? own.value<QFont>() : giver ? giver->font() : QFont());
     }
 }
 

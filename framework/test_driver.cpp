@@ -396,6 +396,17 @@ bool listOpen(const Ref<Object>& popup) {
     return combo && combo->view()->isVisible();
 }
 
+WidgetInfo inspectList(const Ref<Object>& popup) {
+    WidgetInfo info;
+    auto* combo = qobject_cast<QComboBox*>(requireWidget(popup));
+    if (!combo) return info;
+    const QFont font = combo->view()->font();
+    info.pixelSize = font.pixelSize();
+    info.family = QFontInfo(font).family().toStdString();
+    info.bold = font.bold();
+    return info;
+}
+
 void turnWheel(const Ref<Object>& control, int notches) {
     QWidget* w = requireWidget(control);
     const QPointF at(w->width() / 2.0, w->height() / 2.0);

@@ -161,6 +161,8 @@ void pressKeysOnFocus(const Window& window, const std::string& keys);
 Ref<Object> focusedControl(const Window& window);
 // Whether a popup menu's list of rows is open on screen.
 bool listOpen(const Ref<Object>& popup);
+// The font a popup menu's list draws its rows in: pixelSize, family and bold.
+WidgetInfo inspectList(const Ref<Object>& popup);
 // Turns the mouse wheel over a control by `notches` (positive: towards the user).
 void turnWheel(const Ref<Object>& control, int notches);
 // Opens a menu of the window's native menu bar by its name, as a click on its

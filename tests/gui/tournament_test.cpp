@@ -315,7 +315,15 @@ TEST_F(Tournament, ADesktopToolsChangesLeaveEveryControlAsTheTournamentLeftIt) {
             EXPECT_EQ(inspect(control(game.caption)).foreground, 0x000000u) << game.name;
         }
         EXPECT_EQ(inspect(w->Label26()).foreground, 0x6666FFu);
-        for (std::size_t k = 0; k < controls.size(); ++k) EXPECT_TRUE(unchanged(k)) << controls[k]->Name();
+        for (std::size_t k = 0; k < controls.size(); ++k) {
+            EXPECT_TRUE(unchanged(k)) << controls[k]->Name();
+            // A popup's list shows its rows in the popup's own font.
+            if (controls[k]->classRecord().isA(fw::PopupMenu::staticRecord())) {
+                const fw::testing::WidgetInfo list = fw::testing::inspectList(controls[k]);
+                EXPECT_EQ(list.pixelSize, asPlayed[k].pixelSize) << controls[k]->Name();
+                EXPECT_EQ(list.family, asPlayed[k].family) << controls[k]->Name();
+            }
+        }
     };
     fw::testing::desktopSetsPalette(0x3D3D3D, 0xF0F0F0, true);
     expectAsPlayed("a dark scheme on every widget");
