@@ -94,6 +94,14 @@ public:
     }
 };
 
+// Wraps the application's style, the desktop's or one a tool set, in the
+// light one: the application owns the light style, and it the wrapped one.
+QStyle* lightenStyle() {
+    auto* light = new LightStyle(QApplication::style());
+    QApplication::setStyle(light);
+    return light;
+}
+
 // Names under which a widget carries its own colours and font.
 constexpr char kOwnPalette[] = "fwOwnPalette";
 constexpr char kOwnFont[] = "fwOwnFont";
@@ -198,10 +206,7 @@ private:
         posted_ = false;
         restoring_ = true;
         // The new style, drawing as the tool chose, gets the light palette.
-        if (styleReplaced()) {
-            light_ = new LightStyle(QApplication::style());
-            QApplication::setStyle(light_);
-        }
+        if (styleReplaced()) light_ = lightenStyle();
         // Setting one with no colours marked brings back the base palette.
         if (QApplication::palette().resolveMask() != 0) QApplication::setPalette(QPalette());
         for (const QPointer<QWidget>& widget : std::exchange(changed_, {}))
@@ -220,10 +225,7 @@ private:
 std::unique_ptr<QObject> install() {
     auto* app = QCoreApplication::instance();
     if (!app) return nullptr;
-    // The application owns the new style, and the new style the desktop's.
-    auto* light = new LightStyle(QApplication::style());
-    QApplication::setStyle(light);
-    auto keeper = std::make_unique<Keeper>(light);
+    auto keeper = std::make_unique<Keeper>(lightenStyle());
     app->installEventFilter(keeper.get());
     return keeper;
 }
@@ -231,16 +233,12 @@ std::unique_ptr<QObject> install() {
 void setOwnColours(QWidget& widget, std::initializer_list<OwnColour> colours) {
     QPalette own;
     for (const OwnColour& c : colours) own.setColor(c.role, c.colour);
-    const QVariant held = widget.property(kOwnPalette);
-    if (!held.isValid() || held.value<QPalette>().resolveMask() != own.resolveMask() || held.value<QPalette>() != own)
-        widget.setProperty(kOwnPalette, QVariant::fromValue(own));
+    widget.setProperty(kOwnPalette, QVariant::fromValue(own));
     widget.setPalette(own);
 }
 
 void setOwnFont(QWidget& widget, const QFont& font) {
-    const QVariant held = widget.property(kOwnFont);
-    if (!held.isValid() || held.value<QFont>().resolveMask() != font.resolveMask() || held.value<QFont>() != font)
-        widget.setProperty(kOwnFont, QVariant::fromValue(font));
+    widget.setProperty(kOwnFont, QVariant::fromValue(font));
     widget.setFont(font);
 }
 
