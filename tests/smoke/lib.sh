@@ -133,6 +133,27 @@ settle() {
 # Moves to the middle of a control of the main window given as "left top width height".
 at() { xdotool mousemove --window "$window" $(($1 + $3 / 2)) $(($2 + $4 / 2 + menubar)); }
 
+# The bracket's places in the content area: the left edges of the eight
+# pairing popups (top 193), the seven Play buttons ("left top", 80 x 20) and
+# each game's two score fields, left and right ("left top", 41 x 22).
+PAIRING_LEFTS=(23 106 207 290 391 477 579 668)
+PLAY_BUTTONS=("66 215" "250 215" "427 215" "625 215" "194 349" "564 349" "361 472")
+SCORE_FIELDS=("29 159" "126 159" "213 159" "310 159" "402 159" "497 159" "587 159" "687 159"
+              "146 315" "233 315" "511 315" "609 315" "320 442" "401 442")
+
+# The colour of a pixel of a picture, as RRGGBB.
+pixel() { convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6; }
+
+# The background colours of game G's (0 to 6) two score fields in a picture of
+# the main window, left then right, read right of where a score is written.
+score_colours() {
+    local side left top
+    for side in 0 1; do
+        read -r left top <<<"${SCORE_FIELDS[$((2 * $2 + side))]}"
+        printf '%s ' "$(pixel "$1" $((left + 37)) $((top + 11 + menubar)))"
+    done
+}
+
 # Opens a popup given as "left top width height" and picks the row that many
 # steps below the one shown. The next click waits until the popup is gone:
 # while it shows, it takes the mouse.

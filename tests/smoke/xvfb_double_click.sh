@@ -32,10 +32,9 @@ team_popups=("23 47" "115 47" "207 47" "299 47" "391 47" "483 47" "575 47" "667 
 for k in "${!team_popups[@]}"; do pick ${team_popups[$k]} 80 20 $((k + 1)); done
 click 759 44 58 20
 double_click 758 88 58 20
-for left in 23 106 207 290 391 477 579 668; do pick "$left" 193 80 20 1; done
+for left in "${PAIRING_LEFTS[@]}"; do pick "$left" 193 80 20 1; done
 
-plays=("66 215" "250 215" "427 215" "625 215" "194 349" "564 349" "361 472")
-for play in "${plays[@]}"; do double_click $play 80 20; done
+for play in "${PLAY_BUTTONS[@]}"; do double_click $play 80 20; done
 
 click 592 505 80 22
 xdotool type --delay 20 smoke
@@ -43,17 +42,13 @@ double_click 536 539 99 20
 
 # One winner per game: exactly one of its two score fields on the winner colour.
 # The picture is taken again until it shows that, as the last paint may lag.
-fields=("29 159" "126 159" "213 159" "310 159" "402 159" "497 159" "587 159" "687 159"
-        "146 315" "233 315" "511 315" "609 315" "320 442" "401 442")
 for _ in $(seq 60); do
     import -window "$window" "$shot"
     faults=()
     for ((g = 0; g < 7; ++g)); do
         winners=0
-        for side in 0 1; do
-            read -r left top <<<"${fields[$((2 * g + side))]}"
-            colour=$(convert "$shot" -format "%[hex:p{$((left + 37)),$((top + 11 + menubar))}]" info:)
-            [[ ${colour:0:6} == FF9833 ]] && winners=$((winners + 1))
+        for colour in $(score_colours "$shot" "$g"); do
+            [[ $colour == FF9833 ]] && winners=$((winners + 1))
         done
         ((winners == 1)) || faults+=("FAIL: game $((g + 1)) shows $winners winner fields")
     done

@@ -95,9 +95,8 @@ done
 click() { at "$@"; xdotool click 1; settle; }
 click 759 44 58 20
 click 758 88 58 20
-for left in 23 106 207 290 391 477 579 668; do pick "$left" 193 80 20 1; done
-plays=("66 215" "250 215" "427 215" "625 215" "194 349" "564 349" "361 472")
-for play in "${plays[@]}"; do click $play 80 20; done
+for left in "${PAIRING_LEFTS[@]}"; do pick "$left" 193 80 20 1; done
+for play in "${PLAY_BUTTONS[@]}"; do click $play 80 20; done
 
 # name, left, top, width, height, least ratio: the box of a text in the
 # content area. A popup's box is the face left of its arrow, inside its frame.
@@ -118,13 +117,10 @@ done
 for box in "146 291 83" "232 291 83" "509 289 83" "609 291 83" "320 419 77" "401 419 100"; do
     main_checks+=("team-label $box 20 4.5")
 done
-for play in "${plays[@]}"; do
+for play in "${PLAY_BUTTONS[@]}"; do
     read -r l t <<<"$play"
     main_checks+=("disabled-play $((l + 20)) $((t + 4)) 40 12 4.5")
 done
-# Each game's two score fields, left and right.
-fields=("29 159" "126 159" "213 159" "310 159" "402 159" "497 159" "587 159" "687 159"
-        "146 315" "233 315" "511 315" "609 315" "320 442" "401 442")
 # The empty combo box reaches into Label1's box: its part right of the box is measured.
 about_checks=(
     "About-Label1 101 25 130 53 4.5"
@@ -148,13 +144,10 @@ measure() { # picture, offset of the content area, checks...
     ((faults == 0))
 }
 
-# The colour of a pixel of a picture, as RRGGBB.
-pixel() { convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6; }
-
 # Takes a picture of the main window and sets report; true when every text
 # reads and every colour the game set shows.
 main_window_reads() {
-    local fine=0 locked enabled link face colours g side left top
+    local fine=0 locked enabled link face colours g
     # A font applied by the desktop changes the menu bar's height.
     eval "$(xdotool getwindowgeometry --shell "$window")"
     menubar=$((HEIGHT - 650))
@@ -183,15 +176,11 @@ main_window_reads() {
     fi
     # One winner per game: one score field on the winner colour, the other white.
     for ((g = 0; g < 7; ++g)); do
-        colours=()
-        for side in 0 1; do
-            read -r left top <<<"${fields[$((2 * g + side))]}"
-            colours+=("$(pixel "$shot" $((left + 37)) $((top + 11 + menubar)))")
-        done
-        case "${colours[*]}" in
-        "FF9833 FFFFFF" | "FFFFFF FF9833") ;;
+        colours=$(score_colours "$shot" "$g")
+        case "$colours" in
+        "FF9833 FFFFFF " | "FFFFFF FF9833 ") ;;
         *)
-            report+=$'\n'"  FAIL: game $((g + 1))'s score fields are #${colours[0]} and #${colours[1]}"
+            report+=$'\n'"  FAIL: game $((g + 1))'s score fields are ${colours% }"
             fine=1
             ;;
         esac
