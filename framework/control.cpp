@@ -217,7 +217,9 @@ void RectControl::applyGeometry() {
 void RectControl::applyFont() {
     QWidget* w = widget();
     if (!w) return;
-    QFont f = w->font();
+    // Only what the design sets is the control's own: the rest follows the
+    // desktop's font, also when a tool has just set one on the widget.
+    QFont f;
     const std::string family = textFontFamily(textFont_);
     if (!family.empty()) f.setFamily(QString::fromStdString(family));
     // Sizes are in pixels, as the design was drawn at one pixel per point.

@@ -4,15 +4,13 @@
 #include <QEvent>
 #include <QFont>
 #include <QObject>
-#include <QPointer>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QStyle>
 #include <QVariant>
 #include <QWidget>
 
 #include <iterator>
-#include <utility>
-#include <vector>
 
 namespace fw::look {
 
@@ -94,96 +92,144 @@ public:
     }
 };
 
-// Wraps the application's style, the desktop's or one a tool set, in the
-// light one: the application owns the light style, and it the wrapped one.
-QStyle* lightenStyle() {
-    auto* light = new LightStyle(QApplication::style());
-    QApplication::setStyle(light);
-    return light;
-}
 
-// Names under which a widget carries its own colours and font.
+// Names under which a widget carries its own colours and font, and a window
+// the scale its native size was last given at.
 constexpr char kOwnPalette[] = "fwOwnPalette";
 constexpr char kOwnFont[] = "fwOwnFont";
+constexpr char kScale[] = "fwScale";
 
 constexpr QPalette::ColorGroup kGroups[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
 
-// Whether the widget shows the palette it was given: its own colours, or,
-// with none, the shared light one.
+QRgb lightColour(QPalette::ColorGroup group, QPalette::ColorRole role) {
+    for (const RoleColours& row : kLight)
+        if (row.role == role) return group == QPalette::Disabled ? row.disabled : row.enabled;
+    return 0;
+}
+
+// Whether a palette shows the light colours in every role and state, where
+// `own` (if any) does not give colours of its own.
+bool isLight(const QPalette& palette, const QPalette* own = nullptr) {
+    for (const QPalette::ColorGroup group : kGroups)
+        for (const RoleColours& row : kLight) {
+            if (own && own->isBrushSet(group, row.role)) continue;
+            if (palette.color(group, row.role).rgba() != lightColour(group, row.role)) return false;
+        }
+    return true;
+}
+
+// The style the application draws with, under a style sheet's if one is set:
+// a sheet's style draws over the style it was given, which it owns.
+QStyle* drawingStyle() {
+    QStyle* style = QApplication::style();
+    if (!style->inherits("QStyleSheetStyle")) return style;
+    QStyle* base = style->findChild<QStyle*>(QString(), Qt::FindDirectChildrenOnly);
+    return base ? base : style;
+}
+
+// Whether the widget shows the colours it was given: its own over the light
+// palette, or, with none, the light palette that every widget shares.
 bool keepsPalette(const QWidget& widget) {
     const QVariant own = widget.property(kOwnPalette);
-    if (!own.isValid()) return !widget.testAttribute(Qt::WA_SetPalette);
-    const QPalette wanted = own.value<QPalette>();
     const QPalette& now = widget.palette();
+    if (!own.isValid()) return isLight(now);
+    const QPalette wanted = own.value<QPalette>();
     if (now.resolveMask() != wanted.resolveMask()) return false;
     for (const QPalette::ColorGroup group : kGroups)
         for (int r = 0; r < QPalette::NColorRoles; ++r) {
             const auto role = static_cast<QPalette::ColorRole>(r);
             if (wanted.isBrushSet(group, role) && now.brush(group, role) != wanted.brush(group, role)) return false;
         }
-    return true;
+    return isLight(now, &wanted);
 }
 
-// The widget whose font Qt gives a widget without one of its own: a popup
-// list (a window) takes the font of the control it belongs to. Any other
-// widget inherits its parent's, or a window the application's.
+// The widget whose own font this one shows: itself, or the nearest widget it
+// would inherit a font from, through windows that take their parent's as a
+// popup's list takes its popup's. A style sheet stops Qt from handing fonts
+// on, so they are handed on here. None: the widget follows the desktop's.
 const QWidget* fontGiver(const QWidget& widget) {
-    const QWidget* parent = widget.parentWidget();
-    return widget.isWindow() && parent && parent->property(kOwnFont).isValid() ? parent : nullptr;
+    for (const QWidget* w = &widget; w; w = w->parentWidget()) {
+        if (w->property(kOwnFont).isValid()) return w;
+        if (w->isWindow() && !w->testAttribute(Qt::WA_WindowPropagation)) return nullptr;
+    }
+    return nullptr;
 }
 
-// Whether the widget shows the font it was given: the attributes of its own
-// font, or, with none, the font Qt gives it.
+// Whether the widget shows the font it was given: the attributes set in the
+// font that it or its giver owns, or, with none, the font Qt gives it.
 bool keepsFont(const QWidget& widget) {
-    const QVariant own = widget.property(kOwnFont);
-    const QFont& now = widget.font();
-    if (own.isValid()) return widget.testAttribute(Qt::WA_SetFont) && own.value<QFont>().resolve(now) == now;
-    if (!widget.testAttribute(Qt::WA_SetFont)) return true;
     const QWidget* giver = fontGiver(widget);
-    return giver && now == giver->font();
+    if (!giver) return !widget.testAttribute(Qt::WA_SetFont);
+    if (giver == &widget && !widget.testAttribute(Qt::WA_SetFont)) return false;
+    const QFont& now = widget.font();
+    return giver->property(kOwnFont).value<QFont>().resolve(now) == now;
 }
 
-void restore(QWidget& widget) {
-    if (!keepsPalette(widget)) {
-        const QVariant own = widget.property(kOwnPalette);
-        widget.setPalette(own.isValid() ? own.value<QPalette>() : QPalette());
-    }
-    if (!keepsFont(widget)) {
-        const QVariant own = widget.property(kOwnFont);
-        const QWidget* giver = fontGiver(widget);
-        widget.setFont(own.isValid() ? own.value<QFont>() : giver ? giver->font() : QFont());
-    }
+// A window follows a change of the screen's scale as if it had been opened
+// at the new one. Qt draws it at the new scale but keeps its size in native
+// pixels, and the size limits the window manager was told: it would be cut
+// off. So the window is drawn once at another size and then given its own,
+// the design's fixed one or the last it had, its limits let go meanwhile:
+// the drawing surface, the native window and the limits all take the new
+// scale. On X11 only: Qt's Wayland windows follow a scale by themselves.
+void followScale(QWidget& window) {
+    const qreal scale = window.devicePixelRatioF();
+    const QVariant was = window.property(kScale);
+    if (was.isValid() && qFuzzyCompare(was.toReal(), scale)) return;
+    window.setProperty(kScale, scale);
+    if (!was.isValid() || QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    const QSize min = window.minimumSize(), max = window.maximumSize();
+    const QSize size = min == max ? min : window.size();
+    window.setMinimumSize(0, 0);
+    window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window.resize(size + QSize(1, 1));
+    window.repaint();
+    window.resize(size);
+    window.setMinimumSize(min);
+    window.setMaximumSize(max);
 }
 
-// Turns back what a settings tool of the desktop changes while the program
-// runs: a palette set on the application, a palette or font set on a widget,
-// a new style. A tool changes them one after another in one call (a new
-// style, the application's palette, then every widget's), so the keeper notes
-// each change and turns them all back once the call has returned: after the
-// tool, before the next paint, which comes later in the event queue.
-class Keeper : public QObject {
+// Brings the application back to the look of the design, whatever a desktop
+// or a settings tool changed, in one step that does not ask what changed: the
+// light style at the bottom of whatever draws, no palette set on the
+// application, every widget its own colours and font over the light palette
+// and the desktop's font, every shown window its native size at the screen's
+// scale. A tool changes several of these in one call (a new style, the
+// application's palette, a style sheet, every widget's palette), so the step
+// runs once that call has returned, before the next paint, which comes later
+// in the event queue. What it changes itself is not noticed again.
+class Reconciler : public QObject {
 public:
-    explicit Keeper(QStyle* light) : light_(light) {}
+    Reconciler() {
+        const auto watch = [this](QScreen* screen) {
+            connect(screen, &QScreen::logicalDotsPerInchChanged, this, &Reconciler::later);
+            connect(screen, &QScreen::physicalDotsPerInchChanged, this, &Reconciler::later);
+            connect(screen, &QScreen::geometryChanged, this, &Reconciler::later);
+        };
+        for (QScreen* screen : QGuiApplication::screens()) watch(screen);
+        connect(qApp, &QGuiApplication::screenAdded, this, watch);
+        reconcile();
+    }
 
 protected:
     bool eventFilter(QObject* target, QEvent* event) override {
-        // What turning back changes in its turn is the keeper's own doing.
-        if (restoring_) return false;
+        if (reconciling_) return false;
         switch (event->type()) {
         case QEvent::ApplicationPaletteChange:
-            if (target == QCoreApplication::instance() && QApplication::palette().resolveMask() != 0) later();
-            break;
+        case QEvent::ApplicationFontChange:
         case QEvent::StyleChange:
-            if (styleReplaced()) later();
+        case QEvent::ThemeChange:
+        case QEvent::ScreenChangeInternal:
+            later();
+            break;
+        case QEvent::Show:
+            if (target->isWidgetType() && static_cast<QWidget*>(target)->isWindow()) later();
             break;
         case QEvent::PaletteChange:
         case QEvent::FontChange:
             if (target->isWidgetType()) {
-                auto* widget = static_cast<QWidget*>(target);
-                if (!keepsPalette(*widget) || !keepsFont(*widget)) {
-                    changed_.emplace_back(widget);
-                    later();
-                }
+                const auto* widget = static_cast<QWidget*>(target);
+                if (!keepsPalette(*widget) || !keepsFont(*widget)) later();
             }
             break;
         default:
@@ -193,31 +239,60 @@ protected:
     }
 
 private:
-    // A style sheet wraps the style in one of its own: that style is not new.
-    bool styleReplaced() const { return QApplication::style() != light_ && qApp->styleSheet().isEmpty(); }
-
     void later() {
         if (posted_) return;
         posted_ = true;
-        QMetaObject::invokeMethod(this, [this] { turnBack(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { reconcile(); }, Qt::QueuedConnection);
     }
 
-    void turnBack() {
+    void reconcile() {
         posted_ = false;
-        restoring_ = true;
-        // The new style, drawing as the tool chose, gets the light palette.
-        if (styleReplaced()) light_ = lightenStyle();
+        reconciling_ = true;
+        bool mended = false;
+        // A new style, or one that a sheet now draws over, gets the light
+        // palette: setting a style asks it for the base palette anew.
+        if (!dynamic_cast<LightStyle*>(drawingStyle())) {
+            QApplication::setStyle(new LightStyle(drawingStyle()));
+            mended = true;
+        }
         // Setting one with no colours marked brings back the base palette.
-        if (QApplication::palette().resolveMask() != 0) QApplication::setPalette(QPalette());
-        for (const QPointer<QWidget>& widget : std::exchange(changed_, {}))
-            if (widget) restore(*widget);
-        restoring_ = false;
+        if (QApplication::palette().resolveMask() != 0 || !isLight(QApplication::palette())) {
+            QApplication::setPalette(QPalette());
+            mended = true;
+        }
+        mended = mendWidgets() || mended;
+        // A style sheet keeps what it worked out for each widget from the
+        // colours the widget had then: it works them out again from the
+        // mended ones, and may set a widget's palette while doing so.
+        if (mended && !qApp->styleSheet().isEmpty()) {
+            qApp->setStyleSheet(qApp->styleSheet());
+            mendWidgets();
+        }
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible()) followScale(*window);
+        reconciling_ = false;
     }
 
-    QPointer<QStyle> light_;
-    std::vector<QPointer<QWidget>> changed_;
+    // Gives every widget back its colours and font; true if any had lost them.
+    static bool mendWidgets() {
+        bool mended = false;
+        for (QWidget* widget : QApplication::allWidgets()) {
+            if (!keepsPalette(*widget)) {
+                const QVariant own = widget->property(kOwnPalette);
+                widget->setPalette(own.isValid() ? own.value<QPalette>() : QPalette());
+                mended = true;
+            }
+            if (!keepsFont(*widget)) {
+                const QWidget* giver = fontGiver(*widget);
+                widget->setFont(giver ? giver->property(kOwnFont).value<QFont>() : QFont());
+                mended = true;
+            }
+        }
+        return mended;
+    }
+
     bool posted_ = false;
-    bool restoring_ = false;
+    bool reconciling_ = false;
 };
 
 } // namespace
@@ -225,7 +300,7 @@ private:
 std::unique_ptr<QObject> install() {
     auto* app = QCoreApplication::instance();
     if (!app) return nullptr;
-    auto keeper = std::make_unique<Keeper>(lightenStyle());
+    auto keeper = std::make_unique<Reconciler>();
     app->installEventFilter(keeper.get());
     return keeper;
 }

@@ -7,9 +7,11 @@
 // message boxes, menus and popup lists stay light, and the colours and fonts
 // that controls give their widgets (a winning score field's background and
 // bold text, a label's text colour, the design's sizes) stay theirs. A tool
-// may set a palette on the application, a palette or font on every widget, or
-// a new style: each is turned back, right after the tool's own call returns
-// and before anything is painted. The style draws as the desktop chose it.
+// may set a style, a style sheet, a palette on the application, a palette or
+// font on every widget, or the screen may change its scale: after any of
+// them one step brings everything back to the design, whatever the change
+// was. A style or sheet the tool chose draws as it chose, over the light
+// palette; the desktop's font reaches what has no font of its own.
 #pragma once
 
 #include <QColor>
@@ -25,7 +27,8 @@ class QWidget;
 namespace fw::look {
 
 // Gives the application the light palette and keeps it, and every widget's
-// own colours and font, for as long as the returned keeper lives. Called
+// own colours and font and every window's size at the screen's scale, for as
+// long as the returned keeper lives. Called
 // once, right after the GUI toolkit has started and before any window exists.
 std::unique_ptr<QObject> install();
 

@@ -27,6 +27,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBlock>
@@ -39,6 +40,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include <sys/stat.h>
@@ -520,11 +522,39 @@ void desktopSetsFont(const std::string& family, int pointSize) {
     QCoreApplication::processEvents();
 }
 
+namespace {
+QStyle* madeStyle(const std::string& name) {
+    QStyle* style = QStyleFactory::create(QString::fromStdString(name));
+    if (!style) throw std::runtime_error("no style is named " + name);
+    return style;
+}
+} // namespace
+
 std::string desktopSetsStyle(const std::string& name) {
     const std::string before = QApplication::style()->objectName().toStdString();
-    QApplication::setStyle(QString::fromStdString(name));
+    QApplication::setStyle(madeStyle(name));
     QCoreApplication::processEvents();
     return before;
+}
+
+void desktopApplies(const std::string& style, bool darkScheme, const std::string& styleSheet) {
+    if (!style.empty()) QApplication::setStyle(madeStyle(style));
+    if (darkScheme) {
+        QPalette dark;
+        for (int r = 0; r < QPalette::NColorRoles; ++r) {
+            const auto role = static_cast<QPalette::ColorRole>(r);
+            const bool isText = role == QPalette::WindowText || role == QPalette::Text ||
+                                role == QPalette::ButtonText || role == QPalette::BrightText;
+            dark.setColor(role, QColor::fromRgb(isText ? 0xF0F0F0 : 0x222020));
+        }
+        QApplication::setPalette(dark);
+    }
+    qApp->setStyleSheet(QString::fromStdString(styleSheet));
+    for (QWidget* w : QApplication::allWidgets()) {
+        QEvent change(QEvent::ThemeChange);
+        QApplication::sendEvent(w, &change);
+    }
+    QCoreApplication::processEvents();
 }
 
 long long paletteKey(const Ref<Object>& control) { return requireWidget(control)->palette().cacheKey(); }

@@ -208,8 +208,14 @@ void desktopSetsPalette(unsigned window, unsigned text, bool onEveryWidget = fal
 // A settings tool sets a font on every widget while the program runs.
 void desktopSetsFont(const std::string& family, int pointSize);
 // A settings tool makes the named style anew and sets it while the program
-// runs. Gives the name of the style the program had, to set back afterwards.
+// runs. Gives the name of the style the program had, to set back afterwards;
+// throws where no style has that name.
 std::string desktopSetsStyle(const std::string& name);
+// A settings tool applies its settings while the program runs, all in one
+// call, in the order qt6ct's Apply takes: the named style made anew (none:
+// kept), a dark scheme on the application or none, a style sheet (empty:
+// none), and a theme change told to every widget.
+void desktopApplies(const std::string& style, bool darkScheme, const std::string& styleSheet);
 // The key under which the style caches what it draws for the control: equal
 // keys mean one shared palette, and drawings made once for all of them.
 long long paletteKey(const Ref<Object>& control);

@@ -1,5 +1,7 @@
 #include "tournament_steps.h"
 
+#include <set>
+
 using fw::testing::chooseRow;
 using fw::testing::click;
 using fw::testing::inspect;
@@ -315,6 +317,15 @@ TEST_F(Tournament, ADesktopToolsChangesLeaveEveryControlAsTheTournamentLeftIt) {
             EXPECT_EQ(inspect(control(game.caption)).foreground, 0x000000u) << game.name;
         }
         EXPECT_EQ(inspect(w->Label26()).foreground, 0x6666FFu);
+        // The controls still share one palette, and the style's drawings of it.
+        std::set<long long> keys;
+        for (const fw::Ref<fw::Control>& c : controls) {
+            const fw::ClassRecord& cls = c->classRecord();
+            if (cls.isA(fw::PopupMenu::staticRecord()) || cls.isA(fw::PushButton::staticRecord()) ||
+                cls.isA(fw::CheckBox::staticRecord()))
+                keys.insert(fw::testing::paletteKey(c));
+        }
+        EXPECT_EQ(keys.size(), 1u);
         for (std::size_t k = 0; k < controls.size(); ++k) {
             EXPECT_TRUE(unchanged(k)) << controls[k]->Name();
             // A popup's list shows its rows in the popup's own font.
@@ -333,4 +344,12 @@ TEST_F(Tournament, ADesktopToolsChangesLeaveEveryControlAsTheTournamentLeftIt) {
     expectAsPlayed("a new style");
     fw::testing::desktopSetsStyle(desktopStyle);
     expectAsPlayed("the desktop's style again");
+    // A sheet that only restyles, as a settings tool's stock sheets do.
+    const std::string sheet = "QMenuBar, QMenu, QFrame, QScrollBar { border: none; }";
+    fw::testing::desktopApplies("Fusion", false, sheet);
+    expectAsPlayed("a style sheet ticked with a new style");
+    fw::testing::desktopApplies("", true, sheet);
+    expectAsPlayed("the sheet applied again with a dark scheme");
+    fw::testing::desktopApplies("Fusion", false, "");
+    expectAsPlayed("the sheet taken away");
 }

@@ -5,7 +5,8 @@
 TITLE='So You Want A Vantoro?'
 
 # Runs the calling script again inside a private virtual X server, unless it
-# runs there already. EXTRA_CLEANUP names folders to remove afterwards.
+# runs there already. EXTRA_CLEANUP names folders to remove afterwards;
+# XVFB_SCREEN gives another screen than 1024x768x24.
 in_xvfb() {
     [[ ${XVFB_SMOKE_INSIDE:-} == 1 ]] && return 0
     for tool in xvfb-run xdotool import convert; do
@@ -16,7 +17,7 @@ in_xvfb() {
     auth=$(mktemp)
     export XDG_RUNTIME_DIR
     XDG_RUNTIME_DIR=$(mktemp -d)
-    XVFB_SMOKE_INSIDE=1 xvfb-run -a -f "$auth" -s "-screen 0 1024x768x24" bash "$@" || status=$?
+    XVFB_SMOKE_INSIDE=1 xvfb-run -a -f "$auth" -s "-screen 0 ${XVFB_SCREEN:-1024x768x24}" bash "$@" || status=$?
     rm -rf "$auth" "$XDG_RUNTIME_DIR" ${EXTRA_CLEANUP:-}
     exit "$status"
 }
@@ -144,13 +145,17 @@ SCORE_FIELDS=("29 159" "126 159" "213 159" "310 159" "402 159" "497 159" "587 15
 # The colour of a pixel of a picture, as RRGGBB.
 pixel() { convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6; }
 
+# A length of the design in the window's pixels, where zoom (percent) tells
+# the screen's scale.
+z() { echo $(($1 * ${zoom:-100} / 100)); }
+
 # The background colours of game G's (0 to 6) two score fields in a picture of
 # the main window, left then right, read right of where a score is written.
 score_colours() {
     local side left top
     for side in 0 1; do
         read -r left top <<<"${SCORE_FIELDS[$((2 * $2 + side))]}"
-        printf '%s ' "$(pixel "$1" $((left + 37)) $((top + 11 + menubar)))"
+        printf '%s ' "$(pixel "$1" "$(z $((left + 37)))" $(($(z $((top + 11))) + menubar)))"
     done
 }
 

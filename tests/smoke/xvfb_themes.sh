@@ -13,15 +13,22 @@
 # Under qt6ct the same is checked again after each change that qt6ct's Apply
 # makes while the program runs (it writes its file anew, and the program
 # rereads it): qt6ct-dark starts under the darker scheme and applies it again,
-# then the default, then the default with a font; qt6ct-default starts under
-# the default, applies the darker scheme, then another style, which must reach
-# the program.
+# then the default, then the default with a font, which must show in the menu
+# bar and leave the captions and score fields as they were; qt6ct-default
+# starts under the default, applies the darker scheme, then another style,
+# which must reach the program, then ticks the style sheet fusion-fixes.qss,
+# takes it away, and ticks it with the darker scheme; qt6ct-sheet starts under
+# the darker scheme with that sheet, applies the same again, and reads the
+# lower items of the Edit menu. dpi changes the screen's Xft/DPI through
+# XSETTINGS from 96 to 144 and back: at 144 the window is 1.5 times as large,
+# with all of it inside, and back at 96 it reads exactly as before.
 #
 #   bash tests/smoke/xvfb_themes.sh PROGRAM THEME [SCREENSHOT.png]
 #
 # THEME: light (no platform theme), gtk-dark (the GTK platform theme with the
-# dark Adwaita theme), qt6ct-dark or qt6ct-default (qt6ct's darker or default
-# scheme, its configuration written into a scratch folder).
+# dark Adwaita theme), qt6ct-dark, qt6ct-default or qt6ct-sheet (qt6ct's
+# darker or default scheme, its configuration written into a scratch folder),
+# dpi (a light desktop whose settings daemon, xsettingsd, tells the DPI).
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
@@ -32,6 +39,8 @@ shot=${3:-$(dirname "$program")/smoke_theme_$theme.png}
 about_shot=${shot%.png}_about.png
 if [[ ${XVFB_SMOKE_INSIDE:-} != 1 ]]; then
     scratch=$(mktemp -d)
+    # Room for the window at 1.5 times its size.
+    [[ $theme == dpi ]] && export XVFB_SCREEN=1600x1200x24
     SCRATCH=$scratch EXTRA_CLEANUP=$scratch in_xvfb "$0" "$program" "$theme" "$shot"
 fi
 
@@ -40,7 +49,7 @@ unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE GTK_THEME
 export XDG_CONFIG_HOME=$SCRATCH/config
 mkdir -p "$XDG_CONFIG_HOME"
 case $theme in
-light) plugin= ;;
+light | dpi) plugin= ;;
 gtk-dark)
     export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
     plugin=libqgtk3.so
@@ -60,21 +69,39 @@ esac
 
 # qt6ct's file as its Apply button writes it: anew, beside the old one, then
 # renamed over it, which is what a running program notices. Its settings are
-# the arguments: the scheme (darker or default), the style, and a font or none.
+# the arguments: the scheme (darker or default), the style, a font or none,
+# and one of qt6ct's own style sheets or none.
 qt6ct_conf=$XDG_CONFIG_HOME/qt6ct/qt6ct.conf
 write_qt6ct() {
-    local scheme=$1 style=$2 font=${3:-}
+    local scheme=$1 style=$2 font=${3:-} sheet=${4:-}
     {
         printf '[Appearance]\ncolor_scheme_path=/usr/share/qt6ct/colors/darker.conf\n'
         printf 'custom_palette=%s\nstyle=%s\n' "$([[ $scheme == darker ]] && echo true || echo false)" "$style"
         [[ -z $font ]] || printf '\n[Fonts]\ngeneral="%s"\n' "$font"
+        [[ -z $sheet ]] || printf '\n[Interface]\nstylesheets=/usr/share/qt6ct/qss/%s.qss\n' "$sheet"
     } >"$qt6ct_conf.new"
     mv "$qt6ct_conf.new" "$qt6ct_conf"
 }
 case $theme in
 qt6ct-dark) write_qt6ct darker Fusion ;;
 qt6ct-default) write_qt6ct default Fusion ;;
+qt6ct-sheet) write_qt6ct darker Fusion "" fusion-fixes ;;
 esac
+
+# The screen's DPI as a desktop's settings daemon tells it (1024ths of a dot
+# per inch), and as it tells a change: the file rewritten, then SIGHUP.
+if [[ $theme == dpi ]]; then
+    command -v xsettingsd >/dev/null || { echo "FAIL: xsettingsd is missing (bash tools/deps.sh installs it)"; exit 1; }
+    xsettings_conf=$SCRATCH/xsettingsd.conf
+    echo "Xft/DPI $((96 * 1024))" >"$xsettings_conf"
+    xsettingsd -c "$xsettings_conf" >"$SCRATCH/xsettingsd.log" 2>&1 &
+    xsettingsd_pid=$!
+    if ! await_true grep -q 'Took ownership' "$SCRATCH/xsettingsd.log"; then
+        echo "FAIL: xsettingsd did not start:"
+        cat "$SCRATCH/xsettingsd.log"
+        exit 1
+    fi
+fi
 
 # The toolkit names each plugin it loads: a theme that silently failed to load
 # would test nothing.
@@ -133,7 +160,7 @@ measure() { # picture, offset of the content area, checks...
     shift 2
     for check in "$@"; do
         read -r name l t w h least <<<"$check"
-        result=$(contrast "$picture" "$l" $((t + offset)) "$w" "$h")
+        result=$(contrast "$picture" "$(z "$l")" $(($(z "$t") + offset)) "$(z "$w")" "$(z "$h")")
         if LC_ALL=C awk -v r="${result##* }" -v least="$least" 'BEGIN { exit !(r >= least) }'; then
             echo "  $name: $result"
         else
@@ -150,26 +177,26 @@ main_window_reads() {
     local fine=0 locked enabled link face colours g
     # A font applied by the desktop changes the menu bar's height.
     eval "$(xdotool getwindowgeometry --shell "$window")"
-    menubar=$((HEIGHT - 650))
+    menubar=$((HEIGHT - $(z 650)))
     import -window "$window" "$shot"
     report=$(measure "$shot" "$menubar" "${main_checks[@]}") || fine=1
     # A locked pick still looks disabled: it stands out less than the last
     # pairing popup's pick, which stays enabled.
-    locked=$(contrast "$shot" 26 $((50 + menubar)) 50 14)
-    enabled=$(contrast "$shot" 671 $((196 + menubar)) 50 14)
+    locked=$(contrast "$shot" "$(z 26)" $(($(z 50) + menubar)) "$(z 50)" "$(z 14)")
+    enabled=$(contrast "$shot" "$(z 671)" $(($(z 196) + menubar)) "$(z 50)" "$(z 14)")
     report+=$'\n'"  enabled-pairing-popup: $enabled"
     if ! LC_ALL=C awk -v a="${enabled##* }" -v b="${locked##* }" 'BEGIN { exit !(a >= 2 * b) }'; then
         report+=$'\n'"  FAIL: a locked pick ($locked) does not look disabled beside an enabled popup ($enabled)"
         fine=1
     fi
     # The link's underline is drawn in its own colour, unblended.
-    link=$(contrast "$shot" 536 $((590 + menubar)) 214 20)
+    link=$(contrast "$shot" "$(z 536)" $(($(z 590) + menubar)) "$(z 214)" "$(z 20)")
     link=${link#* }
     if [[ ${link%% *} != "#6666FF" ]]; then
         report+=$'\n'"  FAIL: the contact link is drawn in ${link%% *}, not #6666FF"
         fine=1
     fi
-    face=$(pixel "$shot" 5 $((300 + menubar)))
+    face=$(pixel "$shot" "$(z 5)" $(($(z 300) + menubar)))
     if [[ $face != EFEFEF ]]; then
         report+=$'\n'"  FAIL: the window's face is #$face, not #EFEFEF"
         fine=1
@@ -220,11 +247,77 @@ apply_qt6ct() {
 }
 # A picture of an enabled popup, to tell the style it is drawn in.
 popup_look() { convert "$shot" -crop "80x20+668+$((193 + menubar))" +repage "$1"; }
+# Pictures of what keeps the design's font: the Pasta Bowl's caption and its
+# left score field.
+design_texts() {
+    convert "$shot" -crop "100x20+56+$((126 + menubar))" +repage "$1-caption.png"
+    convert "$shot" -crop "41x22+29+$((159 + menubar))" +repage "$1-score.png"
+}
+same_pictures() { [[ $(compare -metric AE "$1" "$2" null: 2>&1 || true) == 0 ]]; }
+
+# Opens the Edit menu and sets report; true when its lower items, below the
+# row it opens on, read on a light face.
+edit_menu_reads() {
+    local menu result face fine=0
+    xdotool key alt+e
+    await_windows 2
+    menu=$(xdotool search --onlyvisible --pid "$pid" | grep -vx "$window" | head -n 1)
+    eval "$(xdotool getwindowgeometry --shell "$menu")"
+    import -window "$menu" "$SCRATCH/edit_menu.png"
+    xdotool key Escape
+    await_windows 1
+    xdotool key Escape
+    result=$(contrast "$SCRATCH/edit_menu.png" 4 $((HEIGHT / 2)) $((WIDTH - 8)) $((HEIGHT / 2 - 4)))
+    face=${result%% *}
+    report="  Edit menu's lower items: $result"
+    if ! LC_ALL=C awk -v r="${result##* }" 'BEGIN { exit !(r >= 4.5) }'; then
+        report+=$'\n'"  FAIL: the Edit menu's lower items read at less than 4.5:1"
+        fine=1
+    fi
+    # A face of #C0C0C0 or lighter.
+    if [[ ! ${face#\#} =~ ^[C-F].[C-F].[C-F].$ ]]; then
+        report+=$'\n'"  FAIL: the Edit menu's face is $face, not light"
+        fine=1
+    fi
+    return "$fine"
+}
+
+# Tells the program's screen another DPI, as a desktop's settings do, and
+# waits until the window has taken its size at that scale.
+set_dpi() {
+    local dpi=$1
+    echo "Xft/DPI $((dpi * 1024))" >"$xsettings_conf"
+    kill -HUP "$xsettingsd_pid"
+    zoom=$((dpi * 100 / 96))
+    sized() {
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        ((WIDTH == $(z 850)))
+    }
+    if ! await_true sized; then
+        echo "FAIL: at $dpi dpi the window is ${WIDTH}x$HEIGHT, not $(z 850) wide"
+        exit 1
+    fi
+    settle
+}
+
 case $theme in
 qt6ct-dark)
     apply_qt6ct darker Fusion
     apply_qt6ct default Fusion
+    design_texts "$SCRATCH/system-font"
+    bar=$menubar
     apply_qt6ct default Fusion "DejaVu Serif,14,-1,5,50,0,0,0,0,0"
+    design_texts "$SCRATCH/tool-font"
+    if ((menubar <= bar)); then
+        echo "FAIL: the font applied in qt6ct did not reach the menu bar ($bar pixels high, then $menubar)"
+        failed=1
+    fi
+    for part in caption score; do
+        if ! same_pictures "$SCRATCH/system-font-$part.png" "$SCRATCH/tool-font-$part.png"; then
+            echo "FAIL: the font applied in qt6ct changed the $part's text"
+            failed=1
+        fi
+    done
     ;;
 qt6ct-default)
     apply_qt6ct darker Fusion
@@ -233,6 +326,30 @@ qt6ct-default)
     popup_look "$SCRATCH/windows.png"
     if [[ $(compare -metric AE "$SCRATCH/fusion.png" "$SCRATCH/windows.png" null: 2>&1 || true) == 0 ]]; then
         echo "FAIL: the style chosen in qt6ct did not reach the program"
+        failed=1
+    fi
+    apply_qt6ct default Fusion "" fusion-fixes
+    apply_qt6ct default Fusion
+    apply_qt6ct darker Fusion "" fusion-fixes
+    ;;
+qt6ct-sheet)
+    apply_qt6ct darker Fusion "" fusion-fixes
+    await_true edit_menu_reads || failed=1
+    echo "$report"
+    ;;
+dpi)
+    import -window "$window" "$SCRATCH/before.png"
+    set_dpi 144
+    await_true main_window_reads || failed=1
+    echo "main window at 144 dpi:"
+    echo "$report"
+    set_dpi 96
+    await_true main_window_reads || failed=1
+    echo "main window at 96 dpi again:"
+    echo "$report"
+    if ! same_pictures "$SCRATCH/before.png" "$shot"; then
+        cp "$SCRATCH/before.png" "${shot%.png}_before.png"
+        echo "FAIL: back at 96 dpi the window differs from before (${shot%.png}_before.png)"
         failed=1
     fi
     ;;
@@ -249,5 +366,6 @@ echo "About window under $theme ($about_shot):"
 echo "$report"
 
 quit_program
+[[ -z ${xsettingsd_pid:-} ]] || kill "$xsettingsd_pid"
 ((failed == 0)) || exit 1
 echo "PASS: the windows read under the $theme theme"
