@@ -26,10 +26,10 @@ class QWidget;
 
 namespace fw::look {
 
-// Gives the application the light palette and keeps it, and every widget's
-// own colours and font and every window's size at the screen's scale, for as
-// long as the returned keeper lives. Called
-// once, right after the GUI toolkit has started and before any window exists.
+// Gives the application the light palette and keeps it, with every widget's
+// own colours and font and every shown window's size at the screen's scale,
+// for as long as the returned keeper lives. Called once, right after the GUI
+// toolkit has started and before any window exists.
 std::unique_ptr<QObject> install();
 
 struct OwnColour {
@@ -42,7 +42,8 @@ struct OwnColour {
 void setOwnColours(QWidget& widget, std::initializer_list<OwnColour> colours);
 
 // A font of the widget's own: the attributes set in it are kept, the rest
-// follow the application's font.
+// follow the application's font. Windows that take the widget's font, as its
+// popup list does, keep the same attributes.
 void setOwnFont(QWidget& widget, const QFont& font);
 
 } // namespace fw::look
