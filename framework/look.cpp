@@ -123,8 +123,7 @@ bool isLight(const QPalette& palette, const QPalette* own = nullptr) {
 QStyle* drawingStyle() {
     QStyle* style = QApplication::style();
     if (!style->inherits("QStyleSheetStyle")) return style;
-    QStyle* base = style->findChild<QStyle*>(QString(), Qt::FindDirectChildrenOnly);
-    return base ? base : style;
+    return style->findChild<QStyle*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 // Whether the widget shows the colours it was given: its own over the light
@@ -251,8 +250,8 @@ private:
         bool mended = false;
         // A new style, or one that a sheet now draws over, gets the light
         // palette: setting a style asks it for the base palette anew.
-        if (!dynamic_cast<LightStyle*>(drawingStyle())) {
-            QApplication::setStyle(new LightStyle(drawingStyle()));
+        if (QStyle* drawing = drawingStyle(); drawing && !dynamic_cast<LightStyle*>(drawing)) {
+            QApplication::setStyle(new LightStyle(drawing));
             mended = true;
         }
         // Setting one with no colours marked brings back the base palette.
