@@ -118,6 +118,19 @@ bool isLight(const QPalette& palette, const QPalette* own = nullptr) {
     return true;
 }
 
+// Whether the application's palette is the light one. Its key changes with
+// every change of its colours, so it is compared again only then.
+bool appIsLight() {
+    static qint64 checked = 0;
+    static bool light = false;
+    const QPalette& palette = QGuiApplication::palette();
+    if (palette.cacheKey() != checked) {
+        checked = palette.cacheKey();
+        light = isLight(palette);
+    }
+    return light;
+}
+
 // The style the application draws with, under a style sheet's if one is set:
 // a sheet's style draws over the style it was given, which it owns.
 QStyle* drawingStyle() {
@@ -131,7 +144,8 @@ QStyle* drawingStyle() {
 bool keepsPalette(const QWidget& widget) {
     const QVariant own = widget.property(kOwnPalette);
     const QPalette& now = widget.palette();
-    if (!own.isValid()) return isLight(now);
+    // Most widgets share the application's palette, which is checked once.
+    if (!own.isValid()) return now.isCopyOf(QGuiApplication::palette()) ? appIsLight() : isLight(now);
     const QPalette wanted = own.value<QPalette>();
     if (now.resolveMask() != wanted.resolveMask()) return false;
     for (const QPalette::ColorGroup group : kGroups)
@@ -255,7 +269,7 @@ private:
             mended = true;
         }
         // Setting one with no colours marked brings back the base palette.
-        if (QApplication::palette().resolveMask() != 0 || !isLight(QApplication::palette())) {
+        if (QApplication::palette().resolveMask() != 0 || !appIsLight()) {
             QApplication::setPalette(QPalette());
             mended = true;
         }
