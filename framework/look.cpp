@@ -92,7 +92,6 @@ public:
     }
 };
 
-
 // Names under which a widget carries its own colours and font, and a window
 // the scale its native size was last given at.
 constexpr char kOwnPalette[] = "fwOwnPalette";
@@ -261,23 +260,23 @@ private:
     void reconcile() {
         posted_ = false;
         reconciling_ = true;
-        bool mended = false;
+        bool restyled = false;
         // A new style, or one that a sheet now draws over, gets the light
         // palette: setting a style asks it for the base palette anew.
         if (QStyle* drawing = drawingStyle(); drawing && !dynamic_cast<LightStyle*>(drawing)) {
             QApplication::setStyle(new LightStyle(drawing));
-            mended = true;
+            restyled = true;
         }
         // Setting one with no colours marked brings back the base palette.
         if (QApplication::palette().resolveMask() != 0 || !appIsLight()) {
             QApplication::setPalette(QPalette());
-            mended = true;
+            restyled = true;
         }
-        mended = mendWidgets() || mended;
+        mendWidgets();
         // A style sheet keeps what it worked out for each widget from the
-        // colours the widget had then: it works them out again from the
-        // mended ones, and may set a widget's palette while doing so.
-        if (mended && !qApp->styleSheet().isEmpty()) {
+        // colours the application had then: it works them out again from the
+        // light ones, and may set a widget's palette while doing so.
+        if (restyled && !qApp->styleSheet().isEmpty()) {
             qApp->setStyleSheet(qApp->styleSheet());
             mendWidgets();
         }
@@ -286,22 +285,18 @@ private:
         reconciling_ = false;
     }
 
-    // Gives every widget back its colours and font; true if any had lost them.
-    static bool mendWidgets() {
-        bool mended = false;
+    // Gives every widget back its colours and font.
+    static void mendWidgets() {
         for (QWidget* widget : QApplication::allWidgets()) {
             if (!keepsPalette(*widget)) {
                 const QVariant own = widget->property(kOwnPalette);
                 widget->setPalette(own.isValid() ? own.value<QPalette>() : QPalette());
-                mended = true;
             }
             if (!keepsFont(*widget)) {
                 const QWidget* giver = fontGiver(*widget);
                 widget->setFont(giver ? giver->property(kOwnFont).value<QFont>() : QFont());
-                mended = true;
             }
         }
-        return mended;
     }
 
     bool posted_ = false;
