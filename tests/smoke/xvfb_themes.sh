@@ -344,14 +344,16 @@ dpi)
     echo "main window at 144 dpi:"
     echo "$report"
     set_dpi 96
-    await_true main_window_reads || failed=1
+    reads_as_before() {
+        main_window_reads || return 1
+        same_pictures "$SCRATCH/before.png" "$shot" && return 0
+        cp "$SCRATCH/before.png" "${shot%.png}_before.png"
+        report+=$'\n'"  FAIL: the window differs from before (${shot%.png}_before.png)"
+        return 1
+    }
+    await_true reads_as_before || failed=1
     echo "main window at 96 dpi again:"
     echo "$report"
-    if ! same_pictures "$SCRATCH/before.png" "$shot"; then
-        cp "$SCRATCH/before.png" "${shot%.png}_before.png"
-        echo "FAIL: back at 96 dpi the window differs from before (${shot%.png}_before.png)"
-        failed=1
-    fi
     ;;
 esac
 
