@@ -307,17 +307,23 @@ qt6ct-dark)
     design_texts "$SCRATCH/system-font"
     bar=$menubar
     apply_qt6ct default Fusion "DejaVu Serif,14,-1,5,50,0,0,0,0,0"
-    design_texts "$SCRATCH/tool-font"
     if ((menubar <= bar)); then
         echo "FAIL: the font applied in qt6ct did not reach the menu bar ($bar pixels high, then $menubar)"
         failed=1
     fi
-    for part in caption score; do
-        if ! same_pictures "$SCRATCH/system-font-$part.png" "$SCRATCH/tool-font-$part.png"; then
-            echo "FAIL: the font applied in qt6ct changed the $part's text"
-            failed=1
-        fi
-    done
+    # Taken again while a text field's cursor may blink.
+    keeps_design_fonts() {
+        local part
+        main_window_reads || return 1
+        design_texts "$SCRATCH/tool-font"
+        for part in caption score; do
+            same_pictures "$SCRATCH/system-font-$part.png" "$SCRATCH/tool-font-$part.png" || return 1
+        done
+    }
+    if ! await_true keeps_design_fonts; then
+        echo "FAIL: the font applied in qt6ct changed the Pasta Bowl's caption or left score"
+        failed=1
+    fi
     ;;
 qt6ct-default)
     apply_qt6ct darker Fusion
