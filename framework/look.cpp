@@ -235,7 +235,10 @@ protected:
             later();
             break;
         case QEvent::Show:
-            if (target->isWidgetType() && static_cast<QWidget*>(target)->isWindow()) later();
+            if (target->isWidgetType() && static_cast<QWidget*>(target)->isWindow()) {
+                connect(target, &QObject::destroyed, this, &Reconciler::windowGone, Qt::UniqueConnection);
+                later();
+            }
             break;
         case QEvent::PaletteChange:
         case QEvent::FontChange:
@@ -251,6 +254,11 @@ protected:
     }
 
 private:
+    void windowGone() {
+        windowsGone_ = true;
+        later();
+    }
+
     void later() {
         if (posted_) return;
         posted_ = true;
@@ -274,12 +282,15 @@ private:
         }
         mendWidgets();
         // A style sheet keeps what it worked out for each widget from the
-        // colours the application had then: it works them out again from the
-        // light ones, and may set a widget's palette while doing so.
-        if (restyled && !qApp->styleSheet().isEmpty()) {
+        // colours the application had then, and for widgets long gone, such
+        // as those of a window that Restart closed: worked out again, from
+        // the light colours and for the widgets there are, it may set a
+        // widget's palette.
+        if ((restyled || windowsGone_) && !qApp->styleSheet().isEmpty()) {
             qApp->setStyleSheet(qApp->styleSheet());
             mendWidgets();
         }
+        windowsGone_ = false;
         for (QWidget* window : QApplication::topLevelWidgets())
             if (window->isVisible()) followScale(*window);
         reconciling_ = false;
@@ -301,6 +312,7 @@ private:
 
     bool posted_ = false;
     bool reconciling_ = false;
+    bool windowsGone_ = false;
 };
 
 } // namespace
