@@ -364,9 +364,11 @@ dpi)
 esac
 
 xdotool key alt+f Down Return
-if ! about=$(timeout 20 xdotool search --sync --onlyvisible --name '^About Vantoro$' | head -n 1) ||
-    [[ -z $about ]]; then
-    echo "FAIL: no About window within 20 s"
+# Searched again until found: a window of the program that goes while xdotool
+# walks the window tree ends that search with an X error.
+about_shown() { about=$(xdotool search --onlyvisible --name '^About Vantoro$' 2>/dev/null | head -n 1) && [[ -n $about ]]; }
+if ! await_true about_shown; then
+    echo "FAIL: no About window within 30 s"
     exit 1
 fi
 await_true about_reads || failed=1
