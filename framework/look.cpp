@@ -155,27 +155,32 @@ bool keepsPalette(const QWidget& widget) {
     return isLight(now, &wanted);
 }
 
-// The widget whose own font this one shows: itself, or the nearest widget it
-// would inherit a font from, through windows that take their parent's as a
+// The own font that a widget shows: its own, or that of the nearest widget
+// it would inherit a font from, through windows that take their parent's as a
 // popup's list takes its popup's. A style sheet stops Qt from handing fonts
-// on, so they are handed on here. None: the widget follows the desktop's.
-const QWidget* fontGiver(const QWidget& widget) {
+// on, so they are handed on here. No giver: the widget follows the desktop's.
+struct GivenFont {
+    const QWidget* giver = nullptr;
+    QFont font;
+};
+GivenFont givenFont(const QWidget& widget) {
     for (const QWidget* w = &widget; w; w = w->parentWidget()) {
-        if (w->property(kOwnFont).isValid()) return w;
-        if (w->isWindow() && !w->testAttribute(Qt::WA_WindowPropagation)) return nullptr;
+        const QVariant own = w->property(kOwnFont);
+        if (own.isValid()) return {w, own.value<QFont>()};
+        if (w->isWindow() && !w->testAttribute(Qt::WA_WindowPropagation)) break;
     }
-    return nullptr;
+    return {};
 }
 
 // Whether the widget shows the font it was given: the attributes set in the
 // font that it or its giver owns, or, with none, the font Qt gives it.
-bool keepsFont(const QWidget& widget) {
-    const QWidget* giver = fontGiver(widget);
-    if (!giver) return !widget.testAttribute(Qt::WA_SetFont);
-    if (giver == &widget && !widget.testAttribute(Qt::WA_SetFont)) return false;
+bool keepsFont(const QWidget& widget, const GivenFont& given) {
+    if (!given.giver) return !widget.testAttribute(Qt::WA_SetFont);
+    if (given.giver == &widget && !widget.testAttribute(Qt::WA_SetFont)) return false;
     const QFont& now = widget.font();
-    return giver->property(kOwnFont).value<QFont>().resolve(now) == now;
+    return given.font.resolve(now) == now;
 }
+bool keepsFont(const QWidget& widget) { return keepsFont(widget, givenFont(widget)); }
 
 // A window follows a change of the screen's scale as if it had been opened
 // at the new one. Qt draws it at the new scale but keeps its size in native
@@ -303,10 +308,8 @@ private:
                 const QVariant own = widget->property(kOwnPalette);
                 widget->setPalette(own.isValid() ? own.value<QPalette>() : QPalette());
             }
-            if (!keepsFont(*widget)) {
-                const QWidget* giver = fontGiver(*widget);
-                widget->setFont(giver ? giver->property(kOwnFont).value<QFont>() : QFont());
-            }
+            const GivenFont given = givenFont(*widget);
+            if (!keepsFont(*widget, given)) widget->setFont(given.giver ? given.font : QFont());
         }
     }
 

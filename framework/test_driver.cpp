@@ -501,7 +501,9 @@ Box drawnText(const Ref<Object>& label) {
     return Box{r.x(), r.y(), r.width(), r.height()};
 }
 
-void desktopSetsPalette(unsigned window, unsigned text, bool onEveryWidget) {
+namespace {
+// A desktop's scheme: `window` for every face, `text` for all text.
+QPalette scheme(unsigned window, unsigned text) {
     QPalette palette;
     for (int r = 0; r < QPalette::NColorRoles; ++r) {
         const auto role = static_cast<QPalette::ColorRole>(r);
@@ -510,6 +512,12 @@ void desktopSetsPalette(unsigned window, unsigned text, bool onEveryWidget) {
                             role == QPalette::ToolTipText || role == QPalette::PlaceholderText;
         palette.setColor(role, QColor::fromRgb(isText ? text : window));
     }
+    return palette;
+}
+} // namespace
+
+void desktopSetsPalette(unsigned window, unsigned text, bool onEveryWidget) {
+    const QPalette palette = scheme(window, text);
     QApplication::setPalette(palette);
     if (onEveryWidget)
         for (QWidget* w : QApplication::allWidgets()) w->setPalette(palette);
@@ -539,16 +547,7 @@ std::string desktopSetsStyle(const std::string& name) {
 
 void desktopApplies(const std::string& style, bool darkScheme, const std::string& styleSheet) {
     if (!style.empty()) QApplication::setStyle(madeStyle(style));
-    if (darkScheme) {
-        QPalette dark;
-        for (int r = 0; r < QPalette::NColorRoles; ++r) {
-            const auto role = static_cast<QPalette::ColorRole>(r);
-            const bool isText = role == QPalette::WindowText || role == QPalette::Text ||
-                                role == QPalette::ButtonText || role == QPalette::BrightText;
-            dark.setColor(role, QColor::fromRgb(isText ? 0xF0F0F0 : 0x222020));
-        }
-        QApplication::setPalette(dark);
-    }
+    if (darkScheme) QApplication::setPalette(scheme(0x222020, 0xF0F0F0));
     qApp->setStyleSheet(QString::fromStdString(styleSheet));
     for (QWidget* w : QApplication::allWidgets()) {
         QEvent change(QEvent::ThemeChange);

@@ -258,7 +258,7 @@ same_pictures() { [[ $(compare -metric AE "$1" "$2" null: 2>&1 || true) == 0 ]];
 # Opens the Edit menu and sets report; true when its lower items, below the
 # row it opens on, read on a light face.
 edit_menu_reads() {
-    local menu result face fine=0
+    local menu face fine=0
     xdotool key alt+e
     await_windows 2
     menu=$(xdotool search --onlyvisible --pid "$pid" | grep -vx "$window" | head -n 1)
@@ -267,13 +267,9 @@ edit_menu_reads() {
     xdotool key Escape
     await_windows 1
     xdotool key Escape
-    result=$(contrast "$SCRATCH/edit_menu.png" 4 $((HEIGHT / 2)) $((WIDTH - 8)) $((HEIGHT / 2 - 4)))
-    face=${result%% *}
-    report="  Edit menu's lower items: $result"
-    if ! LC_ALL=C awk -v r="${result##* }" 'BEGIN { exit !(r >= 4.5) }'; then
-        report+=$'\n'"  FAIL: the Edit menu's lower items read at less than 4.5:1"
-        fine=1
-    fi
+    report=$(measure "$SCRATCH/edit_menu.png" 0 \
+        "Edit-menu-lower-items 4 $((HEIGHT / 2)) $((WIDTH - 8)) $((HEIGHT / 2 - 4)) 4.5") || fine=1
+    face=$(grep -o '#[0-9A-F]\{6\}' <<<"$report" | head -n 1)
     # A face of #C0C0C0 or lighter.
     if [[ ! ${face#\#} =~ ^[C-F].[C-F].[C-F].$ ]]; then
         report+=$'\n'"  FAIL: the Edit menu's face is $face, not light"
@@ -330,7 +326,7 @@ qt6ct-default)
     popup_look "$SCRATCH/fusion.png"
     apply_qt6ct darker Windows
     popup_look "$SCRATCH/windows.png"
-    if [[ $(compare -metric AE "$SCRATCH/fusion.png" "$SCRATCH/windows.png" null: 2>&1 || true) == 0 ]]; then
+    if same_pictures "$SCRATCH/fusion.png" "$SCRATCH/windows.png"; then
         echo "FAIL: the style chosen in qt6ct did not reach the program"
         failed=1
     fi
